@@ -1,0 +1,137 @@
+// What is fetched over HTTPS comes whole from the server that it was asked of, or an error says why not.
+#include "update/https_fetch.h"
+
+#include "transfer_test.h"
+
+namespace tallywick::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Web : public testing::Test {
+ protected:
+  Web() {
+    settings.times = {1s, 500ms, 500ms, 600ms, 100, 20s};
+    settings.largest = 1'000'000;
+    settings.certificates = file("authority");
+    makeCertificate(settings.certificates);
+    serve("IP:127.0.0.1", settings.certificates);
+  }
+
+  std::string file(const std::string& name) const { return (tree.root() / name).string(); }
+  void serve(const std::string& owner, const std::string& authority) {
+    makeCertificate(file("certificate"), owner, authority);
+    server = std::make_unique<ServerProcess>("web_server.py",
+                                             std::vector<std::string>{file("certificate"), file("log")});
+  }
+  FetchedDocument fetch(const std::string& path, const Validators& known = {}) {
+    return fetchDocument(join(scheme, "://", server->address(), "/", path), known, settings, &watch);
+  }
+  /// With "ADDRESS" in the place of the server's.
+  template <typename Action>
+  std::string errorOf(Action action) {
+    try {
+      action();
+    } catch (const RuntimeError& error) {
+      std::string text = error.description();
+      const std::size_t at = text.find(server->address());
+      if (at != std::string::npos) text.replace(at, server->address().size(), "ADDRESS");
+      return text;
+    }
+    return "";
+  }
+
+  TreeFolder tree;
+  FetchSettings settings;
+  CountingWatch watch;
+  std::string scheme = "https";
+  std::unique_ptr<ServerProcess> server;
+};
+
+TEST_F(Web, GivesADocumentAndSaysWhereItIsUnchanged) {
+  const FetchedDocument first = fetch("draws");
+  EXPECT_EQ(first.contents.size(), 27'000U);
+  EXPECT_EQ(first.validators, (Validators{"\"version 1\"", "Sat, 21 Nov 2026 10:35:00 GMT"}));
+  EXPECT_FALSE(first.isUnchanged);
+  const FetchedDocument again = fetch("draws", first.validators);
+  EXPECT_TRUE(again.isUnchanged && again.contents.empty());
+  EXPECT_EQ(again.validators, first.validators);
+  EXPECT_EQ(fetch("bare").validators, Validators{});
+  EXPECT_EQ(fetch("hops/5").contents, first.contents);
+  EXPECT_EQ(fetch("draws", {"\"version 0\r\nX: y\"", ""}).contents, first.contents);
+  EXPECT_EQ(textOf(file("log")).find("X: y"), std::string::npos) << "a line of somebody's own in the request";
+}
+
+TEST_F(Web, IsAskedInPlainTextOnThisComputerAlone) {
+  scheme = "http";
+  EXPECT_EQ(fetch("bare").contents.size(), 27'000U);
+  EXPECT_EQ(fetch("to/https/").contents.size(), 27'000U);
+  for (const char* address : {"http://example.org/x", "http://127.example.org/x", "http://128.0.0.1/x"}) {
+    EXPECT_EQ(errorOf([&] { fetchDocument(address, {}); }),
+              join("The transfer failed: \"", address, "\" is an address without encryption"));
+  }
+  for (const char* address : {"", "ftp://127.0.0.1/x", "https://me:word@127.0.0.1/x", "https://a b/"}) {
+    EXPECT_EQ(errorOf([&] { fetchDocument(address, {}); }),
+              join("The transfer failed: \"", address, "\" is no web address"));
+  }
+}
+
+TEST_F(Web, IsNotBelievedWithoutItsOwnCertificate) {
+  const std::string error = "The transfer failed: the server's certificate is not trusted";
+  serve("DNS:other.test", settings.certificates);
+  EXPECT_EQ(errorOf([&] { fetch("bare"); }), error) << "it is another server's";
+  serve("IP:127.0.0.1", "");
+  EXPECT_EQ(errorOf([&] { fetch("bare"); }), error) << "nobody vouches for it";
+  EXPECT_EQ(textOf(file("log")), "");
+}
+
+TEST_F(Web, IsLeftByWhoeverCancels) {
+  watch.cancelAt = 3;
+  EXPECT_THROW(fetch("silent"), TransferCancelled);
+}
+
+struct Misanswer {
+  std::string name;
+  std::string path;
+  std::string error;
+};
+
+void PrintTo(const Misanswer& answer, std::ostream* out) {
+  *out << answer.name;
+}
+
+class WebAnswers : public Web, public testing::WithParamInterface<Misanswer> {};
+
+TEST_P(WebAnswers, AreErrorsOfTheirOwn) {
+  EXPECT_EQ(errorOf([&] { fetch(GetParam().path); }), "The transfer failed: " + GetParam().error);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WebAnswers,
+    testing::Values(
+        Misanswer{"refused", "403", "the server refuses access to \"https://ADDRESS/403\" (403)"},
+        Misanswer{"missing", "404", "the server does not have \"https://ADDRESS/404\" (404)"},
+        Misanswer{"tooMany", "429",
+                  "too many requests, try again later: the server puts off \"https://ADDRESS/429\" (429)"},
+        Misanswer{"overloaded", "503",
+                  "the server is overloaded or being repaired, try again later for \"https://ADDRESS/503\" "
+                  "(503)"},
+        Misanswer{"other", "500", "the server gives no usable answer for \"https://ADDRESS/500\" (500)"},
+        Misanswer{"unaskedUnchanged", "304",
+                  "the server gives no usable answer for \"https://ADDRESS/304\" (304)"},
+        Misanswer{"short", "short", "interrupted in the middle of \"https://ADDRESS/short\""},
+        Misanswer{"shortInPieces", "shortpieces",
+                  "interrupted in the middle of \"https://ADDRESS/shortpieces\""},
+        Misanswer{"damaged", "damaged", "damaged on its way: \"https://ADDRESS/damaged\""},
+        Misanswer{"bomb", "bomb", "too large: \"https://ADDRESS/bomb\""},
+        Misanswer{"silent", "silent",
+                  "timed out while waiting for an answer, in hand was \"https://ADDRESS/silent\""},
+        Misanswer{"drip", "drip", "timed out, too slow was \"https://ADDRESS/drip\""},
+        Misanswer{"loop", "hops/6", "\"https://ADDRESS/hops/6\" leads to more than five other addresses"},
+        Misanswer{"lesser", "to/http/",
+                  "\"https://ADDRESS/to/http/\" leads to an address without encryption"},
+        Misanswer{"lesserElsewhere", "to/http/example.org",
+                  "\"http://example.org/draws\" is an address without encryption"}),
+    [](const auto& tested) { return tested.param.name; });
+
+}  // namespace
+}  // namespace tallywick::test
