@@ -73,7 +73,7 @@ TEST_F(Web, IsAskedInPlainTextOnThisComputerAlone) {
   }
   for (const char* address : {"", "ftp://127.0.0.1/x", "https://me:word@127.0.0.1/x", "https://a b/"}) {
     EXPECT_EQ(errorOf([&] { fetchDocument(address, {}); }),
-              join("The transfer failed: \"", address, "\" is no web address"));
+              join("The transfer failed: \"", address, "\" is not a web address"));
   }
 }
 
@@ -100,7 +100,7 @@ TEST_F(Web, SaysOfEachMisansweredRequestWhatIsWrong) {
   for (const auto& [path, error] : std::initializer_list<std::pair<const char*, const char*>>{
            {"403", "the server refuses access to \"https://ADDRESS/403\" (403)"},
            {"404", "the server does not have \"https://ADDRESS/404\" (404)"},
-           {"429", "too many requests, try again later: the server puts off \"https://ADDRESS/429\" (429)"},
+           {"429", "too many requests, try again later: the server deferred \"https://ADDRESS/429\" (429)"},
            {"503",
             "the server is overloaded or being repaired, try again later for \"https://ADDRESS/503\" (503)"},
            {"500", "the server gives no usable answer for \"https://ADDRESS/500\" (500)"},
@@ -109,9 +109,9 @@ TEST_F(Web, SaysOfEachMisansweredRequestWhatIsWrong) {
            {"shortpieces", "interrupted in the middle of \"https://ADDRESS/shortpieces\""},
            {"damaged", "damaged on its way: \"https://ADDRESS/damaged\""},
            {"bomb", "too large: \"https://ADDRESS/bomb\""},
-           {"silent", "timed out while waiting for an answer, in hand was \"https://ADDRESS/silent\""},
-           {"drip", "timed out, too slow was \"https://ADDRESS/drip\""},
-           {"hops/6", "\"https://ADDRESS/hops/6\" leads to more than five other addresses"},
+           {"silent", "timed out while waiting for an answer to \"https://ADDRESS/silent\""},
+           {"drip", "timed out, too slow: \"https://ADDRESS/drip\""},
+           {"hops/6", "\"https://ADDRESS/hops/6\" redirects more than five times"},
            {"to/http/", "\"https://ADDRESS/to/http/\" leads to an address without encryption"},
            {"to/http/example.org", "\"http://example.org/draws\" is an address without encryption"}}) {
     EXPECT_EQ(errorOf([&, path = path] { fetch(path); }), join("The transfer failed: ", error));
